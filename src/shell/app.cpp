@@ -168,7 +168,9 @@ int run_staffora(int argc, char** argv) {
         title.close();
     }
 
-    // 16. The main window, maximised.
+    // 16. The main window, maximised (sized to the screen first, for desktops without a window
+    // manager that would maximise it).
+    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     window.showMaximized();
 
     QObject::connect(&instance, &SingleInstance::activation_requested, &window,

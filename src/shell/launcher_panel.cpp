@@ -145,7 +145,7 @@ void LauncherPanel::relayout() {
     tip_->setText(" Tip ");
     tip_->adjustSize();
     layout_ = compute_launcher_layout(panel_w, panel_h, window_w, tip_->height() * twips_per_px_);
-    const QSize icon_px = to_px(0, 0, 420, 420).size();
+    const QSize icon_px = to_px(0, 0, 510, 510).size();
     for (int slot = 0; slot < kLauncherSlots; ++slot) {
         QToolButton* b = buttons_[static_cast<std::size_t>(slot)];
         b->setGeometry(to_px(layout_.buttons[static_cast<std::size_t>(slot)].x,

@@ -350,6 +350,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::event(QEvent* event) {
     if (event->type() == QEvent::WindowActivate && !launcher_->first_activation_done()) {
         first_activation();
+    } else if (event->type() == QEvent::Show && !launcher_->first_activation_done()) {
+        // A desktop that does not activate new windows still gets the launcher laid out.
+        QTimer::singleShot(0, this, [this] {
+            if (!launcher_->first_activation_done()) first_activation();
+        });
     }
     return QMainWindow::event(event);
 }
