@@ -42,7 +42,6 @@ function(staffora_test name)
     staffora_options)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
-    PROPERTIES ENVIRONMENT
-      "QT_QPA_PLATFORM=offscreen\\;STAFFORA_SOURCE_DIR=${PROJECT_SOURCE_DIR}\\;STAFFORA_STAGE_DIR=${STAFFORA_STAGE_DIR}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
     DISCOVERY_TIMEOUT 60)
 endfunction()

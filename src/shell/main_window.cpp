@@ -31,7 +31,7 @@ MainWindow::MainWindow(RunState& state, ShellServices services, QWidget* parent)
     auto* stack = new QStackedLayout(client_);
     stack->setStackingMode(QStackedLayout::StackAll);
     mdi_ = new QMdiArea(client_);
-    mdi_->setBackground(QColor(0x8a, 0x9b, 0xb0));
+    mdi_->setBackground(QColor(0xea, 0xf0, 0xf6));
     picture1_ = new QWidget(client_);
     picture1_->setObjectName("Picture1");
     auto* picture_layout = new QStackedLayout(picture1_);
