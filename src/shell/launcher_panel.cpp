@@ -158,7 +158,7 @@ void LauncherPanel::relayout() {
     const double list_w = songs_->width() * twips_per_px_;
     const double list_h = songs_->height() * twips_per_px_;
     songs_->move(to_px({(window_w - list_w - 0.03 * window_w) / 2, (panel_h - list_h) / 2}));
-    if (tip_->isVisible()) show_tip_now();
+    tip_->hide();
 }
 
 void LauncherPanel::place_piano() {
@@ -182,7 +182,7 @@ void LauncherPanel::place_piano() {
     kill_sound_->adjustSize();
     kill_sound_->move(pic.right() + 1 - kill_sound_->width(), pic.bottom() + 1 - kill_sound_->height());
     hint_->move(pic.topLeft());
-    if (title_->isVisible()) show_song_title(title_->text(), title_centred_);
+    if (!title_->isHidden()) show_song_title(title_->text(), title_centred_);
 }
 
 void LauncherPanel::fill_song_list() {
@@ -275,7 +275,7 @@ void LauncherPanel::mouse_over_background() {
 
 void LauncherPanel::show_tip_now() {
     tip_timer_->stop();
-    if (tip_->isVisible() && last_tip_button_ == hovered_button_) return;
+    if (!tip_->isHidden() && last_tip_button_ == hovered_button_) return;
     last_tip_button_ = hovered_button_;
     const auto& slot = launcher_slots()[static_cast<std::size_t>(hovered_button_)];
     tip_->setText(QStringLiteral(" %1 ").arg(QString::fromStdString(slot.tip)));
@@ -323,6 +323,9 @@ bool LauncherPanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void LauncherPanel::mouseMoveEvent(QMouseEvent* event) {
+    // Moves that a button or the picture did not take come up here too: only the bare
+    // background counts.
+    if (childAt(event->position().toPoint()) != nullptr) return;
     mouse_over_background();
     hint_->hide();
     songs_->hide();

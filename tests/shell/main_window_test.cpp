@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
@@ -203,6 +204,30 @@ TEST_F(ShellFixture, SongListPlaysTheChosenTitleAndNothingForItsHeading) {
     EXPECT_TRUE(calls.empty());
     emit list->activated(1);  // "Barber of Seville"
     EXPECT_TRUE(called("play barber.mid"));
+}
+
+}  // namespace
+}  // namespace staffora
+
+namespace staffora {
+namespace {
+
+TEST_F(ShellFixture, MovingOverThePianoShowsTheHintAndTheStopButton) {
+    window->show();
+    LauncherPanel* panel = window->launcher();
+    auto* hint = panel->findChild<QLabel*>("Label2");
+    auto* stop = panel->findChild<QToolButton*>("kill_sound_but");
+    const QPointF at(5, 5);
+    QMouseEvent over_piano(QEvent::MouseMove, at, panel->piano_picture()->mapToGlobal(at),
+                           Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel->piano_picture(), &over_piano);
+    EXPECT_TRUE(hint->isVisibleTo(panel));
+    EXPECT_TRUE(stop->isVisibleTo(panel));
+    QMouseEvent over_panel(QEvent::MouseMove, at, panel->mapToGlobal(at), Qt::NoButton,
+                           Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &over_panel);
+    EXPECT_FALSE(hint->isVisibleTo(panel));
+    EXPECT_FALSE(stop->isVisibleTo(panel));
 }
 
 }  // namespace
