@@ -118,26 +118,27 @@ int run_staffora(int argc, char** argv) {
     set_busy_cursor();
     SeededRandom random;
     random.seed(static_cast<std::uint32_t>(clock.seconds_since_midnight()));
-    NoticeWindow notices;
+    // The notice window and the about box belong to the main window once it exists.
+    auto* notices = new NoticeWindow();
     HelpViewer help(folder_text(folder));
-    AboutBox about(QString::fromStdString(state.os_text));
+    AboutBox* about = nullptr;
     Printer printer(folder, clock);
 
     ShellServices services;
     services.dialogs = &dialogs;
-    services.notices = &notices;
+    services.notices = notices;
     services.random = &random;
     services.show_help = [&help](const QString& title, const QString& file) { help.show(title, file); };
     services.close_help = [&help] { help.close_all(); };
     services.open_web = [](const QString& url) { return open_web_address(url); };
-    services.show_about = [&about] { about.show_modal(); };
-    services.print_window_image = [&printer, &notices](QWidget* window) {
+    services.show_about = [&about] { about->show_modal(); };
+    services.print_window_image = [&printer, notices](QWidget* window) {
         const PrintOutcome result = printer.print_widget_image(window);
         if (!result.ok) {
-            notices.show_notice("The page could not be printed: " + result.error, true, true, 0,
+            notices->show_notice("The page could not be printed: " + result.error, true, true, 0,
                                 0, false);
         } else if (!result.pdf_path.empty()) {
-            notices.show_notice("No printer is set up, so the page was saved as" +
+            notices->show_notice("No printer is set up, so the page was saved as" +
                                     std::string(kLineBreak) + result.pdf_path,
                                 true, true, 0, 0, false);
         }
@@ -152,6 +153,8 @@ int run_staffora(int argc, char** argv) {
     services.end_process = [] { QCoreApplication::exit(0); };
 
     MainWindow window(state, services);
+    notices->setParent(&window, notices->windowFlags());
+    about = new AboutBox(QString::fromStdString(state.os_text), &window);
 
     // 12. Music at start when optional sound is on.
     if (state.settings.optional_sound) window.run_command(Command::PlayRandomClassic);

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolButton>
@@ -228,6 +229,30 @@ TEST_F(ShellFixture, MovingOverThePianoShowsTheHintAndTheStopButton) {
     QCoreApplication::sendEvent(panel, &over_panel);
     EXPECT_FALSE(hint->isVisibleTo(panel));
     EXPECT_FALSE(stop->isVisibleTo(panel));
+}
+
+}  // namespace
+}  // namespace staffora
+
+namespace staffora {
+namespace {
+
+TEST_F(ShellFixture, WindowMenuListsTheOpenChildWindows) {
+    window->add_child_window(new QLabel("one"));
+    window->add_child_window(new QLabel("two"));
+    window->mdi_area()->subWindowList()[0]->setWindowTitle("Treble Sight Read");
+    window->mdi_area()->subWindowList()[1]->setWindowTitle("Bass Piano Keys");
+    auto* menu = qobject_cast<QMenu*>(window->action(Command::CloseAll)->parent());
+    ASSERT_NE(menu, nullptr);
+    emit menu->aboutToShow();
+    emit menu->aboutToShow();  // filling twice lists each window once
+    QStringList listed;
+    for (QAction* a : menu->actions()) {
+        if (a->text().startsWith('&') && a->text().size() > 2 && a->text()[1].isDigit()) {
+            listed << a->text();
+        }
+    }
+    EXPECT_EQ(listed, (QStringList{"&1 Treble Sight Read", "&2 Bass Piano Keys"}));
 }
 
 }  // namespace
