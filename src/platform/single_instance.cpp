@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QLocalSocket>
+#include <QLockFile>
 
 #ifdef Q_OS_UNIX
 #include <unistd.h>
@@ -34,10 +35,16 @@ void read_request(QLocalSocket* socket, SingleInstance* owner) {
 }  // namespace
 
 SingleInstance::SingleInstance(QString key, QObject* parent)
-    : QObject(parent), key_(std::move(key)) {
+    : QObject(parent),
+      key_(std::move(key)),
+      lock_(std::make_unique<QLockFile>(QDir::temp().filePath(key_ + QStringLiteral(".lock")))) {
+    // The lock is stale only when the process that took it has gone, never by age.
+    lock_->setStaleLockTime(0);
     server_.setSocketOptions(QLocalServer::UserAccessOption);
     connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::accept_connections);
 }
+
+SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::key_for(const QString& program_folder) {
     const QString folder = QDir(program_folder).absolutePath();
@@ -47,19 +54,26 @@ QString SingleInstance::key_for(const QString& program_folder) {
 }
 
 bool SingleInstance::try_become_primary() {
-    {
-        QLocalSocket probe;
-        probe.connectToServer(key_);
-        if (probe.waitForConnected(kConnectMs)) {
-            probe.disconnectFromServer();
-            return false;
-        }
+    // The lock decides, so two starts at the same moment cannot both win; a lock left by a
+    // crashed copy is taken over.
+    if (!lock_->tryLock(0)) {
+        if (lock_->error() == QLockFile::LockFailedError) return false;
+        // No lock file can be made at all (unwritable temporary folder): the socket decides.
+        if (answers_on_key()) return false;
     }
     if (server_.listen(key_)) return true;
-    // Nobody answered, so whatever holds the name is left over from a crash.
+    // Nobody else holds the lock, so whatever holds the socket name is left over from a crash.
     QLocalServer::removeServer(key_);
     // Even if listening still fails, the program runs: a missing guard beats refusing to start.
     server_.listen(key_);
+    return true;
+}
+
+bool SingleInstance::answers_on_key() const {
+    QLocalSocket probe;
+    probe.connectToServer(key_);
+    if (!probe.waitForConnected(kConnectMs)) return false;
+    probe.disconnectFromServer();
     return true;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
+#include <memory>
 // One running copy per user and install: the first start listens on a local socket, a second
 // start finds it, asks it to come to the front and ends without touching any program file.
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+
+class QLockFile;
 
 namespace staffora {
 
@@ -12,6 +15,7 @@ class SingleInstance final : public QObject {
 public:
     // `key` names the local socket; use key_for() so users and installs do not meet.
     explicit SingleInstance(QString key, QObject* parent = nullptr);
+    ~SingleInstance() override;
 
     // The socket name for this user and this program folder.
     static QString key_for(const QString& program_folder);
@@ -30,8 +34,11 @@ signals:
 
 private:
     void accept_connections();
+    // True when a running copy accepts a connection on the key.
+    bool answers_on_key() const;
 
     QString key_;
+    std::unique_ptr<QLockFile> lock_;  // held for the whole run by the running copy
     QLocalServer server_;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/launcher_panel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
@@ -74,7 +75,11 @@ LauncherPanel::LauncherPanel(QString program_folder, QWidget* parent)
     songs_ = new QComboBox(this);
     songs_->setObjectName("Combo1");
     songs_->setFocusPolicy(Qt::ClickFocus);
+    // The list is chosen from with the mouse only: keys and the wheel are refused, also in
+    // the drop-down part.
     songs_->installEventFilter(this);
+    songs_->view()->installEventFilter(this);
+    songs_->view()->viewport()->installEventFilter(this);
     songs_->hide();
     connect(songs_, &QComboBox::activated, this, &LauncherPanel::on_song_chosen);
 
@@ -241,7 +246,7 @@ void LauncherPanel::set_highlight(int slot, bool on) {
 void LauncherPanel::mouse_over_button(int slot) {
     const auto i = static_cast<std::size_t>(slot);
     if (slot == hovered_button_) {
-        tip_timer_->start();
+        if (!tip_timer_->isActive()) tip_timer_->start();
         set_highlight(slot, true);
         if (!highlight_shown_) {
             if (!hover_icons_[i].isNull()) buttons_[i]->setIcon(hover_icons_[i]);
@@ -286,10 +291,26 @@ void LauncherPanel::show_tip_now() {
     tip_->raise();
 }
 
-bool LauncherPanel::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == songs_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-        return true;  // the list is chosen from with the mouse only
+bool LauncherPanel::refuse_in_song_list(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            // Escape still closes the drop-down.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            return key->key() != Qt::Key_Escape;
+        }
+        case QEvent::Wheel: return true;
+        default: return false;
     }
+}
+
+void LauncherPanel::hide_song_list() { songs_->hide(); }
+
+bool LauncherPanel::eventFilter(QObject* watched, QEvent* event) {
+    const bool in_song_list = songs_ != nullptr &&
+                              (watched == songs_ || watched == songs_->view() ||
+                               watched == songs_->view()->viewport());
+    if (in_song_list && refuse_in_song_list(event)) return true;
     if (event->type() == QEvent::MouseMove) {
         for (int slot = 0; slot < kLauncherSlots; ++slot) {
             if (watched == buttons_[static_cast<std::size_t>(slot)]) {

@@ -30,6 +30,7 @@ public:
     // Shows " title - composer " on the picture for a minute.
     void show_song_title(const QString& text, bool centre_in_window);
     void hide_song_title();
+    void hide_song_list();
 
     // State read by tests.
     const LauncherLayout& layout() const { return layout_; }
@@ -65,6 +66,7 @@ private:
     void place_piano();
     void fill_song_list();
     void on_song_chosen(int position);
+    static bool refuse_in_song_list(QEvent* event);
     QRect to_px(double x, double y, double w, double h) const;
     QPoint to_px(Point p) const;
 

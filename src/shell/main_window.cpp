@@ -1,6 +1,7 @@
 #include "shell/main_window.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -62,6 +63,9 @@ MainWindow::MainWindow(RunState& state, ShellServices services, QWidget* parent)
     });
     timer1_->start();
 
+    // The desktop ending its session asks the application to quit: save without asking.
+    qApp->installEventFilter(this);
+
     timer2_ = new QTimer(this);
     timer2_->setInterval(1);
     timer2_->setSingleShot(true);
@@ -78,6 +82,9 @@ QAction* MainWindow::action(Command command) const {
 }
 
 void MainWindow::build_menus() {
+    // Separators get room of their own, so the line that opens each drop-down shows.
+    menuBar()->setStyleSheet(
+        "QMenu::separator { height: 1px; background: #b8c2cc; margin: 4px 6px; }");
     for (const MenuNode& node : menu_tree()) {
         if (node.kind == MenuNode::Kind::Entry) {
             QAction* a = menuBar()->addAction(QString::fromStdString(node.caption));
@@ -143,6 +150,7 @@ void MainWindow::run_command(Command command) {
         case Command::Exit: confirm_exit(); break;
         case Command::ToggleSound: toggle_sound(); break;
         case Command::PlayRandomClassic:
+            launcher_->hide_song_list();
             play_classic(pick_index(*services_.random, kClassicCount));
             break;
         case Command::StopMusic: stop_music(); break;
@@ -339,6 +347,16 @@ void MainWindow::bring_to_front() {
     show();
     raise();
     activateWindow();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == qApp && event->type() == QEvent::Quit && !exiting_) {
+        save_on_destroy();
+        exiting_ = true;
+        services_.end_process();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

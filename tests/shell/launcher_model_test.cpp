@@ -66,6 +66,25 @@ TEST(LauncherLayout, WideWindowKeepsColumnsOnTheEdgesAndRowsEvenlySpaced) {
     const double column_step = b[15].x - b[14].x;
     for (int i = 15; i <= 26; ++i) EXPECT_EQ(b[i].x - b[i - 1].x, column_step);
     for (int i = 27; i <= 39; ++i) EXPECT_EQ(b[i], (Point{b[i - 13].x, b[6].y}));
+    // c = 288; f = round(1271.5) = 1272; g = 27887; l = round(1346.36) = 1346.
+    struct Case {
+        int slot;
+        Point button;
+        Point tip;  // for a tip 2000 wide
+    };
+    constexpr Case cases[] = {
+        {0, {288, 288}, {975, 1298}},
+        {1, {288, 2445}, {975, 2070}},
+        {13, {27887, 13230}, {25825, 12855}},
+        {20, {14085, 288}, {14085, 1298}},
+        {33, {14085, 13230}, {14085, 12855}},
+        {44, {23940, 11073}, {24627.5, 10698}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slot);
+        EXPECT_EQ(b[static_cast<std::size_t>(c.slot)], c.button);
+        EXPECT_EQ(tip_position(L, c.slot, 2000), c.tip);
+    }
 }
 
 TEST(LauncherModel, SlotsCopyIconsAndEmptySlotHasNoButton) {

@@ -7,6 +7,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -253,6 +257,87 @@ TEST_F(ShellFixture, WindowMenuListsTheOpenChildWindows) {
         }
     }
     EXPECT_EQ(listed, (QStringList{"&1 Treble Sight Read", "&2 Bass Piano Keys"}));
+}
+
+}  // namespace
+}  // namespace staffora
+
+namespace staffora {
+namespace {
+
+// A child window that records whether Close All was running when it was asked to close, and
+// can refuse.
+class ChildProbe : public QLabel {
+public:
+    ChildProbe(RunState& state, bool refuse, std::vector<bool>& seen)
+        : QLabel("child"), state_(state), refuse_(refuse), seen_(seen) {}
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        seen_.push_back(state_.closing_all);
+        if (refuse_) event->ignore();
+    }
+
+private:
+    RunState& state_;
+    bool refuse_;
+    std::vector<bool>& seen_;
+};
+
+TEST_F(ShellFixture, CloseAllMarksTheRunAndStopsAtAWindowThatRefuses) {
+    std::vector<bool> seen;
+    auto* refuser = new ChildProbe(state, true, seen);
+    window->add_child_window(new ChildProbe(state, false, seen));
+    window->add_child_window(refuser);
+    dialogs.answers = {MessageAnswer::Ok};
+    window->confirm_close_all();  // must not loop for ever on the window that refuses
+    ASSERT_FALSE(seen.empty());
+    for (bool closing_all : seen) EXPECT_TRUE(closing_all);
+    EXPECT_FALSE(state.closing_all);
+    const QList<QMdiSubWindow*> left = window->mdi_area()->subWindowList();
+    ASSERT_FALSE(left.isEmpty());
+    EXPECT_TRUE(std::any_of(left.begin(), left.end(),
+                            [refuser](QMdiSubWindow* w) { return w->widget() == refuser; }));
+}
+
+TEST_F(ShellFixture, SongListRefusesTypingAndTheWheel) {
+    QComboBox* list = window->launcher()->song_list();
+    QKeyEvent type_w(QEvent::KeyPress, Qt::Key_W, Qt::NoModifier, "W");
+    QKeyEvent press_return(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    for (QObject* target : {static_cast<QObject*>(list), static_cast<QObject*>(list->view()),
+                            static_cast<QObject*>(list->view()->viewport())}) {
+        QCoreApplication::sendEvent(target, &type_w);
+        QCoreApplication::sendEvent(target, &press_return);
+    }
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(list, &wheel);
+    EXPECT_EQ(list->currentIndex(), 0);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ShellFixture, PlayButtonHidesTheSongList) {
+    window->launcher()->song_list()->show();
+    window->run_command(Command::PlayRandomClassic);
+    EXPECT_TRUE(window->launcher()->song_list()->isHidden());
+}
+
+TEST_F(ShellFixture, DesktopQuitSavesWithoutAsking) {
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"stop", "save", "summary", "end"}));
+}
+
+TEST_F(ShellFixture, KeepingTheMouseMovingOverAButtonDoesNotDelayTheTip) {
+    LauncherPanel* panel = window->launcher();
+    panel->mouse_over_button(3);
+    panel->mouse_over_button(3);
+    const int started = panel->tip_timer()->remainingTime();
+    QTimer::singleShot(30, [] { QCoreApplication::exit(); });
+    QCoreApplication::exec();
+    panel->mouse_over_button(3);  // a later move leaves the running timer alone
+    EXPECT_LT(panel->tip_timer()->remainingTime(), started);
 }
 
 }  // namespace
