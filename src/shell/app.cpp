@@ -84,6 +84,16 @@ int run_staffora(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setWindowIcon(QIcon(":/icons/staffora.png"));
 
+    // SIGTERM, SIGHUP and SIGINT end the program through the event loop: once the main window
+    // exists it saves first, as when the window is destroyed.
+    MainWindow* main_window = nullptr;
+    bool terminate_requested = false;
+    route_signals_to(&app, [&main_window, &terminate_requested] {
+        terminate_requested = true;
+        if (main_window) main_window->save_on_destroy();
+        QCoreApplication::exit(0);
+    });
+
     const std::filesystem::path folder = program_folder();
     QtDialogs dialogs;
 
@@ -153,6 +163,7 @@ int run_staffora(int argc, char** argv) {
     services.end_process = [] { QCoreApplication::exit(0); };
 
     MainWindow window(state, services);
+    main_window = &window;
     notices->setParent(&window, notices->windowFlags());
     about = new AboutBox(QString::fromStdString(state.os_text), &window);
 
@@ -178,13 +189,14 @@ int run_staffora(int argc, char** argv) {
 
     QObject::connect(&instance, &SingleInstance::activation_requested, &window,
                      &MainWindow::bring_to_front);
-    route_signals_to(&window, [&window] {
-        window.save_on_destroy();
-        QCoreApplication::exit(0);
-    });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&services](QSessionManager&) { services.save_settings(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &window, [&window] { window.save_on_destroy(); });
+    // A signal that came during start-up (while the title page waited) ends the run here.
+    if (terminate_requested) {
+        window.save_on_destroy();
+        return 0;
+    }
     return QApplication::exec();
 }
 
