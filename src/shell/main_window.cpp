@@ -74,6 +74,8 @@ MainWindow::MainWindow(RunState& state, ShellServices services, QWidget* parent)
 
 MainWindow::~MainWindow() {
     if (!saved_) save_on_destroy();
+    // Child windows still open go with this window; they must not call back into it then.
+    for (QMdiSubWindow* sub : mdi_->subWindowList()) sub->disconnect(this);
 }
 
 QAction* MainWindow::action(Command command) const {
