@@ -33,6 +33,9 @@ function(staffora_test name)
   add_executable(${name} ${ARG_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  # Where tests find the source tree and the staged program folder.
+  target_compile_definitions(${name} PRIVATE STAFFORA_TEST_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
+    STAFFORA_TEST_STAGE_DIR="${STAFFORA_STAGE_DIR}")
   if(ARG_QT)
     set(test_main staffora_qt_test_main)
   else()

@@ -3,14 +3,10 @@
 
 #include <QByteArrayView>
 #include <QString>
-#include <cstdlib>
 
-// The folder named by the environment variable ("STAFFORA_SOURCE_DIR" or "STAFFORA_STAGE_DIR"),
-// or the one this build was configured with when the variable is not set.
-inline QString test_dir(const char* variable) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return QString::fromLocal8Bit(value);
-    return QString::fromUtf8(QByteArrayView(variable) == "STAFFORA_STAGE_DIR"
-                                 ? STAFFORA_CONFIGURED_STAGE_DIR
-                                 : STAFFORA_CONFIGURED_SOURCE_DIR);
+// The source tree ("STAFFORA_SOURCE_DIR") or the staged program folder ("STAFFORA_STAGE_DIR")
+// this build was configured with.
+inline QString test_dir(const char* which) {
+    return QString::fromUtf8(QByteArrayView(which) == "STAFFORA_STAGE_DIR" ? STAFFORA_TEST_STAGE_DIR
+                                                                          : STAFFORA_TEST_SOURCE_DIR);
 }

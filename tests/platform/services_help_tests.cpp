@@ -154,8 +154,7 @@ TEST(TitlePage, LoadsThePictureWhateverItsExtension) {
 // The help documents that ship: HTML that declares its encoding, names its title, loads nothing
 // from outside and whose in-page links all lead somewhere.
 TEST(ShippedHelp, DocumentsAreSelfContainedWithWorkingLinks) {
-    const QString source =
-        qEnvironmentVariable("STAFFORA_SOURCE_DIR", QStringLiteral(STAFFORA_SERVICES_SOURCE_DIR));
+    const QString source = QStringLiteral(STAFFORA_TEST_SOURCE_DIR);
     const QString data = source + "/src/data/files/";
     for (const char* name : {kStafforaHelpFile, kTermsHelpFile}) {
         SCOPED_TRACE(name);

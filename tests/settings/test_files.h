@@ -49,8 +49,7 @@ inline std::string read_bytes(const std::filesystem::path& path) {
 
 // A file of the source tree, e.g. source_file("src/data/files/zelka.set").
 inline std::filesystem::path source_file(const std::string& relative) {
-    const char* root = std::getenv("STAFFORA_SOURCE_DIR");
-    return std::filesystem::path(root && *root ? root : STAFFORA_SOURCE_TREE) / relative;
+    return std::filesystem::path(STAFFORA_TEST_SOURCE_DIR) / relative;
 }
 
 }  // namespace staffora::testing

@@ -39,7 +39,7 @@ bool within(double seconds, Check done) {
 
 TEST(Startup, PreparesTheFoldersAndSavesOnSigterm) {
     // given a program folder with the shipped files, title page off
-    const fs::path stage = STAFFORA_STAGE_DIR;
+    const fs::path stage = STAFFORA_TEST_STAGE_DIR;
     const fs::path folder = fs::temp_directory_path() / ("staffora-start-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
