@@ -10,7 +10,7 @@ packages=(build-essential cmake pkg-config ccache
   qt6-base-dev qt6-svg-dev libqt6svg6 libgl-dev
   libfluidsynth-dev timgm6mb-soundfont
   googletest libgtest-dev
-  fonts-dejavu-core)
+  fonts-dejavu-core poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

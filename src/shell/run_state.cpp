@@ -16,7 +16,6 @@ void init_run_state(RunState& state, const IClock& clock, const std::filesystem:
     state.screen_width_px = screen_width_px;
     state.screen_height_px = screen_height_px;
     state.wide_screen = is_wide_screen(screen_width_px, screen_height_px);
-    state.os_text = "Linux";
 }
 
 }  // namespace staffora
