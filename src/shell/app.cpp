@@ -10,6 +10,7 @@
 #include <QSysInfo>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -76,6 +77,74 @@ QString folder_text(const std::filesystem::path& folder) {
     return QString::fromStdString(folder.string()) + QDir::separator();
 }
 
+// The settings file, or nullopt after telling the user what is wrong with it.
+std::optional<Settings> load_or_explain(const std::filesystem::path& folder, IDialogs& dialogs) {
+    SettingsLoad loaded = load_settings(folder);
+    if (loaded.ok()) return std::move(*loaded.settings);
+    set_normal_cursor();
+    dialogs.message(loaded.error + kDoubleBreak + "Staffora cannot start.", MessageButtons::Ok,
+                    MessageIcon::Stop);
+    return std::nullopt;
+}
+
+// The desktop's side of the main window: help viewers, printer, notice window and about box.
+struct Desktop {
+    Desktop(const std::filesystem::path& folder, const IClock& clock)
+        : help(folder_text(folder)), printer(folder, clock), notices(new NoticeWindow()) {}
+    HelpViewer help;
+    Printer printer;
+    NoticeWindow* notices;     // owned by the main window once it exists
+    AboutBox* about = nullptr;  // made with the main window as its parent
+};
+
+void print_window_image(Desktop& desktop, QWidget* window) {
+    const PrintOutcome result = desktop.printer.print_widget_image(window);
+    if (!result.ok) {
+        desktop.notices->show_notice("The page could not be printed: " + result.error, true, true,
+                                     0, 0, false);
+    } else if (!result.pdf_path.empty()) {
+        desktop.notices->show_notice("No printer is set up, so the page was saved as" +
+                                         std::string(kLineBreak) + result.pdf_path,
+                                     true, true, 0, 0, false);
+    }
+}
+
+ShellServices desktop_services(Desktop& desktop, IDialogs& dialogs, IRandom& random,
+                               const RunState& state) {
+    ShellServices services;
+    services.dialogs = &dialogs;
+    services.notices = desktop.notices;
+    services.random = &random;
+    services.show_help = [&desktop](const QString& title, const QString& file) {
+        desktop.help.show(title, file);
+    };
+    services.close_help = [&desktop] { desktop.help.close_all(); };
+    services.open_web = [](const QString& url) { return open_web_address(url); };
+    services.show_about = [&desktop] { desktop.about->show_modal(); };
+    services.print_window_image = [&desktop](QWidget* window) { print_window_image(desktop, window); };
+    services.printer_setup = [&desktop] { desktop.printer.show_page_setup(nullptr); };
+    services.play_file = [](const QString&) {};
+    services.stop_sound = [] {};
+    services.save_settings = [&state] { return save_settings(state.program_folder, state.settings); };
+    services.write_session_summary = [] {};
+    services.busy_cursor = [] { set_busy_cursor(); };
+    services.normal_cursor = [] { set_normal_cursor(); };
+    services.end_process = [] { QCoreApplication::exit(0); };
+    return services;
+}
+
+// The title picture, shown for at least 1.4 s from the moment it is on screen.
+void show_title_page(const std::filesystem::path& folder) {
+    TitlePage title(folder_text(folder));
+    title.show();
+    title.repaint();
+    QCoreApplication::processEvents();
+    QElapsedTimer shown;
+    shown.start();
+    wait_seconds(std::max(0.0, 1.4 - static_cast<double>(shown.elapsed()) / 1000.0));
+    title.close();
+}
+
 }  // namespace
 
 int run_staffora(int argc, char** argv) {
@@ -108,14 +177,9 @@ int run_staffora(int argc, char** argv) {
     // 2-3. Settings; a missing or damaged file stops the start with what is wrong.
     set_busy_cursor();
     RunState state;
-    SettingsLoad loaded = load_settings(folder);
-    if (!loaded.ok()) {
-        set_normal_cursor();
-        dialogs.message(loaded.error + kDoubleBreak + "Staffora cannot start.", MessageButtons::Ok,
-                        MessageIcon::Stop);
-        return 1;
-    }
-    state.settings = std::move(*loaded.settings);
+    std::optional<Settings> settings = load_or_explain(folder, dialogs);
+    if (!settings) return 1;
+    state.settings = std::move(*settings);
 
     // 4-8. Run state, folders, sample logs.
     SystemClock clock;
@@ -124,63 +188,22 @@ int run_staffora(int argc, char** argv) {
     init_run_state(state, clock, folder, screen.width(), screen.height());
     state.os_text = QSysInfo::prettyProductName().toStdString();
 
-    // 9-11. Window, players, random source.
+    // 9-11. Window, desktop services, random source.
     set_busy_cursor();
     SeededRandom random;
     random.seed(static_cast<std::uint32_t>(clock.seconds_since_midnight()));
-    // The notice window and the about box belong to the main window once it exists.
-    auto* notices = new NoticeWindow();
-    HelpViewer help(folder_text(folder));
-    AboutBox* about = nullptr;
-    Printer printer(folder, clock);
-
-    ShellServices services;
-    services.dialogs = &dialogs;
-    services.notices = notices;
-    services.random = &random;
-    services.show_help = [&help](const QString& title, const QString& file) { help.show(title, file); };
-    services.close_help = [&help] { help.close_all(); };
-    services.open_web = [](const QString& url) { return open_web_address(url); };
-    services.show_about = [&about] { about->show_modal(); };
-    services.print_window_image = [&printer, notices](QWidget* window) {
-        const PrintOutcome result = printer.print_widget_image(window);
-        if (!result.ok) {
-            notices->show_notice("The page could not be printed: " + result.error, true, true, 0,
-                                0, false);
-        } else if (!result.pdf_path.empty()) {
-            notices->show_notice("No printer is set up, so the page was saved as" +
-                                    std::string(kLineBreak) + result.pdf_path,
-                                true, true, 0, 0, false);
-        }
-    };
-    services.printer_setup = [&printer] { printer.show_page_setup(nullptr); };
-    services.play_file = [](const QString&) {};
-    services.stop_sound = [] {};
-    services.save_settings = [&state, folder] { return save_settings(folder, state.settings); };
-    services.write_session_summary = [] {};
-    services.busy_cursor = [] { set_busy_cursor(); };
-    services.normal_cursor = [] { set_normal_cursor(); };
-    services.end_process = [] { QCoreApplication::exit(0); };
-
+    Desktop desktop(folder, clock);
+    ShellServices services = desktop_services(desktop, dialogs, random, state);
     MainWindow window(state, services);
     main_window = &window;
-    notices->setParent(&window, notices->windowFlags());
-    about = new AboutBox(QString::fromStdString(state.os_text), &window);
+    desktop.notices->setParent(&window, desktop.notices->windowFlags());
+    desktop.about = new AboutBox(QString::fromStdString(state.os_text), &window);
 
     // 12. Music at start when optional sound is on.
     if (state.settings.optional_sound) window.run_command(Command::PlayRandomClassic);
 
-    // 13. The title page, shown for at least 1.4 s while the sound files are written.
-    if (state.settings.show_title_page) {
-        TitlePage title(folder_text(folder));
-        title.show();
-        title.repaint();
-        QCoreApplication::processEvents();
-        QElapsedTimer shown;
-        shown.start();
-        wait_seconds(std::max(0.0, 1.4 - static_cast<double>(shown.elapsed()) / 1000.0));
-        title.close();
-    }
+    // 13. The title page while the sound files are written.
+    if (state.settings.show_title_page) show_title_page(folder);
 
     // 16. The main window, maximised (sized to the screen first, for desktops without a window
     // manager that would maximise it).

@@ -342,3 +342,25 @@ TEST_F(ShellFixture, KeepingTheMouseMovingOverAButtonDoesNotDelayTheTip) {
 
 }  // namespace
 }  // namespace staffora
+
+namespace staffora {
+namespace {
+
+TEST_F(ShellFixture, PrintActiveAsksFirstAndPrintsTheActiveChildOnYes) {
+    window->show();
+    window->add_child_window(new QLabel("sheet"));
+    window->mdi_area()->setActiveSubWindow(window->mdi_area()->subWindowList().first());
+    if (!window->mdi_area()->activeSubWindow()) GTEST_SKIP() << "no active child on this platform";
+    dialogs.answers = {MessageAnswer::No, MessageAnswer::Yes};
+    window->run_command(Command::PrintActive);
+    EXPECT_FALSE(called("print window"));
+    window->run_command(Command::PrintActive);
+    EXPECT_TRUE(called("print window"));
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[0].title, "Print");
+    EXPECT_EQ(dialogs.shown[0].buttons, MessageButtons::YesNo);
+    EXPECT_EQ(dialogs.shown[0].text.rfind("Print Active Menu Option?\r\n\r\nYou may wish", 0), 0u);
+}
+
+}  // namespace
+}  // namespace staffora
