@@ -16,8 +16,9 @@ namespace staffora {
 
 namespace {
 
-QString folder_file(const RunState& state, const char* name) {
-    return QString::fromStdString((state.program_folder / name).string());
+// The program folder ending in a separator, so file names can be appended to it.
+QString folder_prefix(const RunState& state) {
+    return QString::fromStdString((state.program_folder / "").string());
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ MainWindow::MainWindow(RunState& state, ShellServices services, QWidget* parent)
     picture1_ = new QWidget(client_);
     picture1_->setObjectName("Picture1");
     auto* picture_layout = new QStackedLayout(picture1_);
-    launcher_ = new LauncherPanel(folder_file(state_, ""), picture1_);
+    launcher_ = new LauncherPanel(folder_prefix(state_), picture1_);
     picture_layout->addWidget(launcher_);
     stack->addWidget(mdi_);
     stack->addWidget(picture1_);
