@@ -231,7 +231,6 @@ void LauncherPanel::hide_song_title() {
 }
 
 void LauncherPanel::set_studio_visible(bool visible) {
-    studio_visible_ = visible;
     for (int slot = 40; slot <= 44; ++slot) buttons_[static_cast<std::size_t>(slot)]->setVisible(visible);
 }
 

@@ -19,7 +19,7 @@ namespace staffora {
 class LauncherPanel : public QWidget {
     Q_OBJECT
 public:
-    // program_folder: where the piano pictures are; window_width_px: the main window's width.
+    // program_folder: where the piano pictures are, ending in a separator.
     explicit LauncherPanel(QString program_folder, QWidget* parent = nullptr);
 
     // Runs the one-time set-up: button looks, layout, piano picture, song list.
@@ -91,7 +91,6 @@ private:
     int last_tip_button_ = -1;
     bool song_list_ready_ = false;
     bool first_activation_done_ = false;
-    bool studio_visible_ = false;
 };
 
 }  // namespace staffora
