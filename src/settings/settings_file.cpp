@@ -49,6 +49,19 @@ void visit_hall_entry(Io& io, Entry& entry, std::string_view name_item, std::str
     io.number({score_item, place}, entry.score);
 }
 
+// A game's treble and bass tables side by side: one line per place, treble first. The labels
+// name the treble name, treble score, bass name and bass score items.
+template <class Io, class Table>
+void visit_clef_halls(Io& io, Table& treble, Table& bass,
+                      const std::array<std::string_view, 4>& labels) {
+    for (std::size_t r = 0; r < treble.size(); ++r) {
+        const int place = static_cast<int>(r) + 1;
+        io.begin_line(Join::Zone);
+        visit_hall_entry(io, treble[r], labels[0], labels[1], place);
+        visit_hall_entry(io, bass[r], labels[2], labels[3], place);
+    }
+}
+
 // Walks every item of the file in order; the writer and the reader share this one layout.
 template <class Io, class S>
 void visit_settings(Io& io, S& s) {
@@ -84,27 +97,17 @@ void visit_settings(Io& io, S& s) {
         io.begin_line(Join::Zone);
         io.plain({kNoteNameItems[i]}, s.note_names[i]);
     }
-    for (std::size_t r = 0; r < s.hall_note_treble.size(); ++r) {  // lines 18 to 27
-        const int place = static_cast<int>(r) + 1;
-        io.begin_line(Join::Zone);
-        visit_hall_entry(io, s.hall_note_treble[r], "Note Game treble name at place",
-                         "Note Game treble score at place", place);
-        visit_hall_entry(io, s.hall_note_bass[r], "Note Game bass name at place",
-                         "Note Game bass score at place", place);
-    }
+    visit_clef_halls(io, s.hall_note_treble, s.hall_note_bass,  // lines 18 to 27
+                     {"Note Game treble name at place", "Note Game treble score at place",
+                      "Note Game bass name at place", "Note Game bass score at place"});
     for (std::size_t r = 0; r < s.hall_piano.size(); ++r) {  // lines 28 to 37
         io.begin_line(Join::Zone);
         visit_hall_entry(io, s.hall_piano[r], "Piano Key Game name at place",
                          "Piano Key Game score at place", static_cast<int>(r) + 1);
     }
-    for (std::size_t r = 0; r < s.hall_drive_treble.size(); ++r) {  // lines 38 to 47
-        const int place = static_cast<int>(r) + 1;
-        io.begin_line(Join::Zone);
-        visit_hall_entry(io, s.hall_drive_treble[r], "Drive Game treble name at place",
-                         "Drive Game treble score at place", place);
-        visit_hall_entry(io, s.hall_drive_bass[r], "Drive Game bass name at place",
-                         "Drive Game bass score at place", place);
-    }
+    visit_clef_halls(io, s.hall_drive_treble, s.hall_drive_bass,  // lines 38 to 47
+                     {"Drive Game treble name at place", "Drive Game treble score at place",
+                      "Drive Game bass name at place", "Drive Game bass score at place"});
     io.begin_line(Join::Zone);  // line 48
     for (std::size_t i = 0; i < s.user_names.size(); ++i) {
         io.quoted({"user name", static_cast<int>(i) + 1}, s.user_names[i]);
